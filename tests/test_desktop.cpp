@@ -282,6 +282,7 @@ private slots:
         QTest::newRow("private") << "private" << true;
         QTest::newRow("none") << "" << false;
         QTest::newRow("open to others") << "open" << false;
+        QTest::newRow("others may pass through") << "0701" << false;
         QTest::newRow("another user's") << "foreign" << false;
         QTest::newRow("another user on the old name") << "old name" << true;
     }
@@ -292,6 +293,7 @@ private slots:
         const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
         QTemporaryDir dir;
         if (folder == "open") QVERIFY(::chmod(QFile::encodeName(dir.path()), 0755) == 0);
+        if (folder == "0701") QVERIFY(::chmod(QFile::encodeName(dir.path()), 0701) == 0);
         if (folder == "foreign") QVERIFY(::chown(QFile::encodeName(dir.path()), 65534, 65534) == 0);
         qputenv("XDG_RUNTIME_DIR", folder.isEmpty() ? QByteArray() : QFile::encodeName(dir.path()));
         pid_t other = 0;
@@ -339,7 +341,7 @@ private slots:
         QStringList got;
         first.setReceiver([&got](const std::string& path) {
             got << QString::fromStdString(path);
-            return got.size() < 2;
+            return got.size() < 3;
         });
         SingleInstance second;
         QVERIFY(second.anotherRunning());
@@ -353,9 +355,10 @@ private slots:
         };
         QCOMPARE(handOver("/d/jueves.qlv"), 1);
         QCOMPARE(got, QStringList{QStringLiteral("/d/jueves.qlv")});
+        QCOMPARE(handOver("/d/" + std::string(251, 'x')), 1); // the longest path the open command takes
         QCOMPARE(handOver("/d/" + std::string(252, 'x')), 0);
         QCOMPARE(handOver("/d/lleno.qlv"), 0); // no room
-        QCOMPARE(got.size(), 2);
+        QCOMPARE(got.size(), 3);
 
         // A call that never ends its path is hung up on once it is longer
         // than any path, well before its time is up.
@@ -401,7 +404,7 @@ private slots:
         ::waitpid(other, nullptr, 0);
         QCOMPARE(heard, 'n');
         QTest::qWait(100);
-        QCOMPARE(got.size(), 2);
+        QCOMPARE(got.size(), 3);
     }
 
     // A start between the holder's lock and its listening socket waits for

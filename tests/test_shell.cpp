@@ -93,6 +93,10 @@ private slots:
         const QPoint cell = board->centreOf(38);
         QCOMPARE(board->hitTest(cell), 38);
         QCOMPARE(pixelAt(board, cell + QPoint(5, 5)), QRgb(0xFFFFFF));
+        // A press dragged from 37 and let go over 38 clicks neither.
+        QTest::mousePress(board, Qt::LeftButton, {}, board->centreOf(37));
+        QTest::mouseRelease(board, Qt::LeftButton, {}, cell);
+        QVERIFY(s.f.tablero[3].lblNral[38].libre() && s.f.tablero[3].lblNral[37].libre());
         QTest::mouseClick(board, Qt::LeftButton, {}, cell);
         QVERIFY(s.f.tablero[3].lblNral[38].seleccionada());
         QCOMPARE(q(s.m.Numeros[3][1].str()), QStringLiteral("38"));
@@ -571,8 +575,11 @@ private slots:
         controls << QAccessible::queryAccessibleInterface(w.betButton())
                  << QAccessible::queryAccessibleInterface(about.webLink());
         QDialog modal(&w);
-        bool saidShut = false;
+        QMenu dialogsMenu(&modal); // a popup of the dialog's own, which no press may close
+        dialogsMenu.addAction(QStringLiteral("x"));
+        bool saidShut = false, dialogsMenuStayed = false;
         QTimer::singleShot(0, &modal, [&] {
+            dialogsMenu.popup(modal.mapToGlobal(QPoint(5, 5)));
             saidShut = controls[0]->state().disabled && controls[59]->state().disabled;
             for (QAccessibleInterface* c : controls)
                 if (c->actionInterface()) c->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -581,11 +588,13 @@ private slots:
                 for (int key : {Qt::Key_Space, Qt::Key_Return})
                     QTest::keyClick(v, Qt::Key(key));
             QTest::qWait(300); // what was queued, and the button's animated click
+            dialogsMenuStayed = dialogsMenu.isVisible();
+            dialogsMenu.close();
             modal.accept();
         });
         modal.exec();
         QCoreApplication::processEvents();
-        QVERIFY(saidShut);
+        QVERIFY(saidShut && dialogsMenuStayed);
         QCOMPARE(dumpSlots(s.f, s.m) + dumpCells(s.f), before);
         QVERIFY(!s.m.Modificado && s.m.CantidadMultipleFijada == 0 && s.f.BotonActual == 0);
         QVERIFY(s.desk.boxes.empty() && s.desk.shown.empty() && s.desk.opened.empty());
@@ -626,6 +635,14 @@ private slots:
         if (!button) {
             QCOMPARE(s.desk.boxes.size(), std::size_t(1));
             QCOMPARE(dumpCells(s.f), QStringLiteral("1.1"));
+            // Held while the focus went away and came back: the release
+            // is no longer this press's.
+            QTest::keyPress(target, Qt::Key(key), mod);
+            QTest::keyClick(target, Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), target);
+            QTest::keyRelease(target, Qt::Key(key), mod);
+            QCOMPARE(dumpCells(s.f), QStringLiteral("1.1"));
             return;
         }
         QVERIFY(s.m.LlenandoNumeros);
@@ -664,6 +681,15 @@ private slots:
         modal.exec();
         QTRY_COMPARE(w.windowTitle(), QStringLiteral("Quelvar - ''dos''"));
         QCOMPARE(dumpCells(s.f), QStringLiteral("1.6 1.7 1.8 1.9 1.10 1*1 1*2"));
+        // Behind an open menu as behind a dialog.
+        QMenu* menu = w.topMenu(Menu::mnuApuesta);
+        menu->popup(w.mapToGlobal(QPoint(20, 20)));
+        QTRY_VERIFY(menu->isVisible());
+        w.openFromOutside("/d/uno.qlv");
+        QTest::qWait(450);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Quelvar - ''dos''"));
+        menu->close();
+        QTRY_COMPARE(w.windowTitle(), QStringLiteral("Quelvar - ''uno''"));
         QVERIFY(s.desk.boxes.empty());
     }
 
