@@ -627,6 +627,10 @@ private slots:
                 QApplication::sendEvent(QApplication::focusWidget(), &repeat);
             }
         };
+        QTest::keyPress(target, Qt::Key(key), mod); // Escape cancels a press
+        QTest::keyClick(target, Qt::Key_Escape);
+        QTest::keyRelease(target, Qt::Key(key), mod);
+        QVERIFY(s.desk.boxes.empty() && !s.m.LlenandoNumeros);
         s.desk.answer(MsgAnswer::Yes); // the manual-filling question
         QTest::keyPress(target, Qt::Key(key), mod);
         repeats();

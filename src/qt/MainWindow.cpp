@@ -6,6 +6,7 @@
 #include "qt/BoardView.h"
 #include "qt/BorrarDialog.h"
 #include "qt/Geometry.h"
+#include "qt/Keys.h"
 #include "qt/PictureView.h"
 #include "qt/SizeChooserView.h"
 #include "qt/ToolbarView.h"
@@ -30,6 +31,7 @@ constexpr std::size_t MaxWaitingFiles = 4;
 
 MainWindow::MainWindow(Programa& programa, QWidget* parent)
     : QMainWindow(parent), programa_(programa), form_(programa.frmQuelvar) {
+    HeldKeys::install();
     auto* client = new QWidget(this);
     client->setFixedSize(rectI(layout::Cliente).size());
     client->setAutoFillBackground(true);
@@ -111,6 +113,7 @@ void MainWindow::buildMenus() {
             continue;
         }
         QAction* a = current->addAction(withMnemonic(it.Caption, e.tecla));
+        a->setAutoRepeat(false); // a held shortcut runs its command once
         if (!it.Shortcut.empty()) {
             a->setShortcut(QKeySequence(QString::fromStdString(it.Shortcut)));
             a->setShortcutContext(Qt::WindowShortcut);
@@ -124,6 +127,7 @@ void MainWindow::buildMenus() {
     }
     // F10 opens the first menu, as on other desktop programs.
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    f10->setAutoRepeat(false);
     connect(f10, &QShortcut::activated, this, [this] {
         QMenu* first = menus_.at(FrmQuelvar::Menu::mnuArchivo);
         if (first->isEnabled()) menuBar()->setActiveAction(first->menuAction());

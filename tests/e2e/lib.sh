@@ -225,10 +225,12 @@ button_enabled() {
     [ "$min" -lt 60 ]
 }
 APMUL_TOP=(75 405 720 1050 1380)
-click_size() {
-    click_at $((CLIENT_X + (PICTURE2_LEFT + 8820 + 90) / 15 + 6)) \
-        $((CLIENT_Y + (PICTURE2_TOP + 1200 + APMUL_TOP[$1 - 6]) / 15 + 7))
+size_cell() {
+    CELL_X=$((CLIENT_X + (PICTURE2_LEFT + 8820 + 90) / 15))
+    CELL_Y=$((CLIENT_Y + (PICTURE2_TOP + 1200 + APMUL_TOP[$1 - 6]) / 15))
 }
+click_size() { size_cell "$1"; click_at $((CELL_X + 6)) $((CELL_Y + 7)); }
+size_colour() { size_cell "$1"; pixel $((CELL_X + 1)) $((CELL_Y + 1)); }
 
 expect_eq() { [ "$1" = "$2" ] || fail "$3: expected '$2', got '$1'"; }
 
