@@ -87,21 +87,39 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.qlv"}); // no temporary left over
     }
 
-    void readOnlyFolderKeepsTheOldFile() {
+    // As an ordinary user: a file the user may not write is refused, its
+    // old bytes kept, whatever its folder allows; one the user may write is
+    // saved, also where no file can be made beside it.
+    void writesWhatTheUserMayWrite_data() {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<int>("fileMode");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("read-only folder") << 0555 << 0644 << true;
+        QTest::newRow("read-only file") << 0755 << 0444 << false;
+        QTest::newRow("both read-only") << 0555 << 0444 << false;
+    }
+    void writesWhatTheUserMayWrite() {
+        QFETCH(int, folderMode);
+        QFETCH(int, fileMode);
+        QFETCH(bool, saved);
         QTemporaryDir dir;
-        const QString path = dir.filePath("a.qlv");
-        put(path, "old");
-        QVERIFY(chmod(dir.path().toLocal8Bit(), 0555) == 0);
-        // Root ignores permissions; check them as an ordinary user would.
-        const uid_t before = setfsuid(geteuid() == 0 ? 65534 : geteuid());
+        const QByteArray folder = QFile::encodeName(dir.path()), path = QFile::encodeName(dir.filePath("a.qlv"));
+        put(dir.filePath("a.qlv"), "old");
+        // Root ignores permissions: the files become another user's.
+        const uid_t user = geteuid() == 0 ? 65534 : geteuid();
+        QVERIFY(chown(folder, user, gid_t(-1)) == 0 && chown(path, user, gid_t(-1)) == 0);
+        QVERIFY(chmod(path, mode_t(fileMode)) == 0 && chmod(folder, mode_t(folderMode)) == 0);
+        const uid_t before = setfsuid(user);
         QtDesktop d;
         const FileResult r = d.writeFile(path.toStdString(), Ticket);
         setfsuid(before);
-        chmod(dir.path().toLocal8Bit(), 0755);
-        QVERIFY(!r.ok);
-        QCOMPARE(r.code, 70);
-        QCOMPARE(QString::fromStdString(r.description), QStringLiteral("Permiso denegado"));
-        QCOMPARE(contents(path), QByteArray("old"));
+        chmod(folder, 0755);
+        QCOMPARE(r.ok, saved);
+        QCOMPARE(r.code, saved ? 0 : 70);
+        QCOMPARE(contents(dir.filePath("a.qlv")), saved ? QByteArray::fromStdString(Ticket) : QByteArray("old"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.qlv"});
+        struct stat info {};
+        QVERIFY(::stat(path, &info) == 0 && int(info.st_mode & 07777) == fileMode);
     }
 
     void aWriteCutShortKeepsTheOldFile() {

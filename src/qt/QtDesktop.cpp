@@ -253,10 +253,24 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
+// Where no file can be made beside it, a file the user may write is
+// written where it lies, once the whole content is ready: its room is taken
+// first, so that a full disk fails before a byte of the old content goes.
+FileResult writeInPlace(int fd, const std::string& bytes) {
+    const auto size = off_t(bytes.size());
+    const int room = ::posix_fallocate(fd, 0, size);
+    if (room != 0 && room != EOPNOTSUPP && room != EINVAL) return failureFromErrno(room);
+    if (::lseek(fd, 0, SEEK_SET) != 0 || !writeAll(fd, bytes) || ::ftruncate(fd, size) != 0 || ::fsync(fd) != 0)
+        return failureFromErrno(errno);
+    return {};
+}
+
 } // namespace
 
 // The old file is replaced only once the new one is complete on disk: it is
 // written beside it under another name, then renamed over it in one step.
+// A file the user may not write is refused, as on a read-only disk, though
+// its folder would let it be replaced.
 FileResult QtDesktop::writeFile(const std::string& path, const std::string& bytes) {
     std::string target = path;
     struct stat old {};
@@ -270,6 +284,16 @@ FileResult QtDesktop::writeFile(const std::string& path, const std::string& byte
             target = real;
             std::free(real);
         }
+    // What is checked is what was opened.
+    int current = -1;
+    if (exists) {
+        current = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (current < 0) return failureFromErrno(errno);
+        if (::fstat(current, &old) != 0 || !S_ISREG(old.st_mode)) {
+            ::close(current);
+            return failure(errores::AccesoRuta);
+        }
+    }
     const std::size_t slash = target.find_last_of('/');
     const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
     std::string temporary;
@@ -279,7 +303,14 @@ FileResult QtDesktop::writeFile(const std::string& path, const std::string& byte
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
-    if (fd < 0) return failureFromErrno(errno);
+    if (fd < 0) {
+        const int err = errno;
+        FileResult result =
+            current >= 0 && (err == EACCES || err == EPERM) ? writeInPlace(current, bytes) : failureFromErrno(err);
+        if (current >= 0) ::close(current);
+        return result;
+    }
+    if (current >= 0) ::close(current);
     auto fail = [&](int err) {
         ::close(fd);
         ::unlink(temporary.c_str());
