@@ -68,7 +68,7 @@ public:
     bool otherInstance = false;
     std::optional<std::string> startedWith; // the command line's file
     std::vector<std::string> handedOver;    // paths given to the other instance
-    bool handOverTaken = true;
+    Entrega handOverAnswer = Entrega::Tomada;
 
     void answer(MsgAnswer a) { answers.push_back(a); }
 
@@ -98,9 +98,9 @@ public:
 
     bool anotherInstanceRunning() override { return otherInstance; }
     std::optional<std::string> startFile() override { return startedWith; }
-    bool handOver(const std::string& path) override {
+    Entrega handOver(const std::string& path) override {
         handedOver.push_back(path);
-        return handOverTaken;
+        return handOverAnswer;
     }
 
     // File dialogs answer from their own script: a path, or nothing for Cancel.

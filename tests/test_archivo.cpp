@@ -229,6 +229,56 @@ private slots:
         }
     }
 
+    // What the command line names: a path as the bytes given, a relative one
+    // after the working folder as it stands, a file: URI decoded whatever
+    // the case of its scheme. An address that names no file here is
+    // reported in the window as the open command reports its failures.
+    void argumentsNameTheFile_data() {
+        QTest::addColumn<QByteArray>("argument");
+        QTest::addColumn<QByteArray>("path"); // or the report
+        QTest::newRow("relative, with ..") << QByteArray("a/../z.qlv") << QByteArray("/home/ana/a/../z.qlv");
+        QTest::newRow("URI, not UTF-8") << QByteArray("file:///d/mi%F1a%20b.qlv")
+                                        << QByteArray("/d/mi\xf1"
+                                                      "a b.qlv");
+        QTest::newRow("URI in capitals, localhost") << QByteArray("FILE://LocalHost/d/z.qlv") << QByteArray("/d/z.qlv");
+        QTest::newRow("URI, no host") << QByteArray("file:/d/z.qlv") << QByteArray("/d/z.qlv");
+        QTest::newRow("URI, a slash in a name")
+            << QByteArray("file:///d/a%2Fb.qlv")
+            << QByteArray(
+                   "Error: 52 Nombre de archivo incorrecto: la dirección lleva una barra (%2F) dentro de un nombre");
+        QTest::newRow("URI, a zero byte")
+            << QByteArray("file:///d/a%00.qlv")
+            << QByteArray("Error: 52 Nombre de archivo incorrecto: la dirección lleva un carácter nulo (%00)");
+        QTest::newRow("URI, a broken escape")
+            << QByteArray("file:///d/a%2.qlv")
+            << QByteArray("Error: 52 Nombre de archivo incorrecto: la dirección no es válida");
+        QTest::newRow("URI, another machine")
+            << QByteArray("file://otro/d/z.qlv")
+            << QByteArray("Error: 76 No se ha encontrado la ruta de acceso: el archivo está en otro equipo");
+        QTest::newRow("too long") << "/d/" + QByteArray(252, 'x')
+                                  << QByteArray(
+                                         "Error: 52 El nombre del archivo es demasiado largo (más de 254 caracteres)");
+    }
+    void argumentsNameTheFile() {
+        QFETCH(QByteArray, argument);
+        QFETCH(QByteArray, path);
+        const ArchivoDeFuera file = archivoDeArgumento(argument.toStdString(), "/home/ana");
+        QCOMPARE(file.valido(), !path.startsWith("Error: "));
+        if (file.valido()) {
+            QCOMPARE(QByteArray::fromStdString(file.ruta), path);
+            return;
+        }
+        Filled s;
+        const QString cells = dumpCells(s.f);
+        s.desk.answer(MsgAnswer::Ok);
+        s.f.abrirDesdeFuera(file);
+        QCOMPARE(s.desk.boxes.size(), std::size_t(1));
+        QCOMPARE(q(s.desk.boxes[0].text), QString::fromUtf8(path));
+        QCOMPARE(q(s.desk.boxes[0].title), QStringLiteral("mnuAbrir_Click"));
+        QCOMPARE(dumpCells(s.f), cells);
+        QVERIFY(s.m.Modificado);
+    }
+
     void openOfANonNumberIsSilent() {
         Filled s;
         s.m.Modificado = false;

@@ -1,6 +1,7 @@
 // The real desktop's services: files written in one step, bounded reads,
 // and message boxes with Spanish buttons.
 
+#include "betfile/Fuera.h"
 #include "qt/Language.h"
 #include "qt/QtDesktop.h"
 #include "qt/SingleInstance.h"
@@ -209,7 +210,7 @@ private slots:
     // save goes back to that file under the same bytes.
     void aStartFileIsTheFileTheKernelOpens_data() {
         QTest::addColumn<QByteArray>("argument"); // HERE: the folder
-        QTest::addColumn<QByteArray>("content");  // empty: no file is taken
+        QTest::addColumn<QByteArray>("content");
         QTest::newRow("a link, then ..") << QByteArray("link/../z.qlv") << QByteArray("real");
         QTest::newRow("not UTF-8") << QByteArray("mi\xf1"
                                                  "a.qlv")
@@ -217,7 +218,6 @@ private slots:
         QTest::newRow("URI, not UTF-8") << QByteArray("file://HERE/mi%F1a.qlv") << QByteArray("mine");
         QTest::newRow("URI, localhost, a link")
             << QByteArray("file://localhostHERE/link/../z.qlv") << QByteArray("real");
-        QTest::newRow("URI, another host") << QByteArray("file://otro/HERE/z.qlv") << QByteArray();
     }
     void aStartFileIsTheFileTheKernelOpens() {
         QFETCH(QByteArray, argument);
@@ -233,15 +233,11 @@ private slots:
                                    "a.qlv",
                             "mine")
                     .ok);
-        const auto before = std::filesystem::current_path();
-        std::filesystem::current_path(here);
-        const std::optional<std::string> file = d.startFile();
-        std::filesystem::current_path(before);
-        QCOMPARE(file.has_value(), !content.isEmpty());
-        if (!file) return;
-        QCOMPARE(QByteArray::fromStdString(d.readFile(*file, 100).bytes), content);
-        QVERIFY(d.writeFile(*file, "saved").ok);
-        QCOMPARE(d.readFile(*file, 100).bytes, std::string("saved"));
+        const ArchivoDeFuera file = archivoDeArgumento(d.startFile().value_or(""), here);
+        QVERIFY(file.valido());
+        QCOMPARE(QByteArray::fromStdString(d.readFile(file.ruta, 100).bytes), content);
+        QVERIFY(d.writeFile(file.ruta, "saved").ok);
+        QCOMPARE(d.readFile(file.ruta, 100).bytes, std::string("saved"));
         QCOMPARE(contents(dir.filePath("z.qlv")), QByteArray("top"));
         QCOMPARE(std::distance(std::filesystem::directory_iterator(here), {}), 4); // no file under another name
     }
@@ -357,26 +353,26 @@ private slots:
         SingleInstance first;
         QVERIFY(!first.anotherRunning());
         QStringList got;
-        first.setReceiver([&got](const std::string& path) {
-            got << QString::fromStdString(path);
-            return got.size() < 3;
-        });
+        std::size_t room = 2;
+        first.setReceiver([&room] { return room; },
+                          [&](const std::string& path) { got << QString::fromStdString(path), --room; });
         SingleInstance second;
         QVERIFY(second.anotherRunning());
         auto handOver = [&second](const std::string& path) {
             std::atomic<int> taken{-1};
-            std::thread later([&] { taken = second.handOver(path) ? 1 : 0; });
+            std::thread later([&] { taken = second.handOver(path) == Entrega::Tomada ? 1 : 0; });
             while (taken == -1) // the holder answers from its event loop
                 QTest::qWait(10);
             later.join();
             return taken.load();
         };
         QCOMPARE(handOver("/d/jueves.qlv"), 1);
-        QCOMPARE(got, QStringList{QStringLiteral("/d/jueves.qlv")});
+        QTRY_COMPARE(got, QStringList{QStringLiteral("/d/jueves.qlv")});
         QCOMPARE(handOver("/d/" + std::string(251, 'x')), 1); // the longest path the open command takes
         QCOMPARE(handOver("/d/" + std::string(252, 'x')), 0);
         QCOMPARE(handOver("/d/lleno.qlv"), 0); // no room
-        QCOMPARE(got.size(), 3);
+        QCOMPARE(got.size(), 2);
+        room = 8;
 
         // A call that never ends its path is hung up on once it is longer
         // than any path, well before its time is up.
@@ -393,6 +389,21 @@ private slots:
         const ssize_t heardBack = ::recv(flood, &answer, 1, MSG_DONTWAIT);
         QVERIFY(heardBack == 0 || (heardBack < 0 && errno == ECONNRESET)); // hung up, not still reading
         ::close(flood);
+
+        // A start that gave up before the holder answered is not followed.
+        const int gaveUp = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QCOMPARE(::connect(gaveUp, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        QCOMPARE(::send(gaveUp, "/d/tarde.qlv", 13, MSG_NOSIGNAL), ssize_t(13));
+        ::close(gaveUp);
+        QTest::qWait(200);
+        QCOMPARE(got.size(), 2);
+        // The socket taken away or replaced: the holder puts its own back.
+        QCOMPARE(::unlink(socketPath.c_str()), 0);
+        QCOMPARE(handOver("/d/sin.qlv"), 1);
+        QCOMPARE(::unlink(socketPath.c_str()), 0);
+        put(QFile::decodeName(socketPath.c_str()), "x");
+        QCOMPARE(handOver("/d/otra.qlv"), 1);
+        QTRY_COMPARE(got.size(), 4);
 
         if (::getuid() != 0) QSKIP("a second user needs root");
         int said[2];
@@ -422,7 +433,7 @@ private slots:
         ::waitpid(other, nullptr, 0);
         QCOMPARE(heard, 'n');
         QTest::qWait(100);
-        QCOMPARE(got.size(), 3);
+        QCOMPARE(got.size(), 4);
     }
 
     // A start between the holder's lock and its listening socket waits for
@@ -434,13 +445,14 @@ private slots:
         SingleInstance later;
         QVERIFY(later.anotherRunning());
         std::atomic<int> taken{-1};
-        std::thread start([&] { taken = later.handOver("/d/viernes.qlv") ? 1 : 0; });
+        std::thread start([&] { taken = later.handOver("/d/viernes.qlv") == Entrega::Tomada ? 1 : 0; });
         QTest::qWait(300);
         ::close(lock); // the holder's lock is free, and now it comes up for real
         SingleInstance holder;
         QVERIFY(!holder.anotherRunning());
         QStringList got;
-        holder.setReceiver([&got](const std::string& path) { return got << QString::fromStdString(path), true; });
+        holder.setReceiver([] { return std::size_t(1); },
+                           [&got](const std::string& path) { got << QString::fromStdString(path); });
         QTRY_VERIFY(taken != -1);
         start.join();
         QCOMPARE(taken.load(), 1);

@@ -32,31 +32,47 @@ private slots:
     }
 
     // A second start ends at once: with a file that the running instance
-    // takes, silently; otherwise with the message.
+    // takes, silently; with one it did not take, saying so with its path;
+    // with an address that names no file here, saying why; otherwise with
+    // the message.
     void secondInstance_data() {
-        QTest::addColumn<bool>("withFile");
-        QTest::addColumn<bool>("taken");
-        QTest::newRow("no file") << false << true;
-        QTest::newRow("a file, taken") << true << true;
-        QTest::newRow("a file, not taken") << true << false;
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("title");
+        const QString jueves = QStringLiteral("/home/ana/jueves.qlv");
+        QTest::newRow("no file") << QString() << 0 << "Ya se esta ejecutando una instancia de Quelvar"
+                                 << "Quelvar";
+        QTest::newRow("a file, taken") << jueves << int(Entrega::Tomada) << QString() << QString();
+        QTest::newRow("a file, refused") << jueves << int(Entrega::Rechazada)
+                                         << "Quelvar ya se está ejecutando y no ha aceptado el archivo\n\n" + jueves
+                                         << "Quelvar";
+        QTest::newRow("a file, no answer")
+            << jueves << int(Entrega::SinRespuesta)
+            << "Quelvar ya se está ejecutando, pero no responde: no se ha abierto el archivo\n\n" + jueves << "Quelvar";
+        QTest::newRow("another machine's file")
+            << "file://otro" + jueves << int(Entrega::Tomada)
+            << "Error: 76 No se ha encontrado la ruta de acceso: el archivo está en otro equipo"
+            << "mnuAbrir_Click";
     }
     void secondInstance() {
-        QFETCH(bool, withFile);
-        QFETCH(bool, taken);
+        QFETCH(QString, argument);
+        QFETCH(int, answer);
+        QFETCH(QString, said);
+        QFETCH(QString, title);
         FakeDesktop desk;
         desk.otherInstance = true;
-        if (withFile) desk.startedWith = "/home/ana/jueves.qlv";
-        desk.handOverTaken = taken;
-        const bool message = !(withFile && taken);
-        if (message) desk.answer(MsgAnswer::Ok);
+        if (!argument.isEmpty()) desk.startedWith = argument.toStdString();
+        desk.handOverAnswer = Entrega(answer);
+        if (!said.isEmpty()) desk.answer(MsgAnswer::Ok);
         Programa prog(desk);
         QVERIFY(!prog.frmQuelvar.Form_Load());
-        QCOMPARE(desk.handedOver,
-                 withFile ? std::vector<std::string>{"/home/ana/jueves.qlv"} : std::vector<std::string>{});
-        QCOMPARE(desk.boxes.size(), std::size_t(message ? 1 : 0));
-        if (message)
-            QCOMPARE_BOX(desk.boxes[0], "Ya se esta ejecutando una instancia de Quelvar", MsgButtons::Ok,
-                         MsgIcon::Information);
+        QCOMPARE(desk.handedOver.size(), std::size_t(argument.startsWith('/') ? 1 : 0));
+        QCOMPARE(desk.boxes.size(), std::size_t(said.isEmpty() ? 0 : 1));
+        if (!said.isEmpty()) {
+            QCOMPARE(q(desk.boxes[0].text), said);
+            QCOMPARE(q(desk.boxes[0].title), title);
+        }
         // Nothing else of the start-up ran.
         QCOMPARE(q(prog.frmQuelvar.Caption), QStringLiteral("Quelvar"));
         QCOMPARE(prog.modulo.ApuestaActual, 0);

@@ -12,6 +12,8 @@ namespace quelvar {
 enum class MsgButtons { Ok, YesNo, YesNoCancel };
 enum class MsgIcon { None, Information, Question };
 enum class MsgAnswer { Ok, Yes, No, Cancel };
+// What came of handing a file to the instance already running.
+enum class Entrega { Tomada, Rechazada, SinRespuesta };
 
 // The parameters of an open or save-as dialog.
 struct FileDialog {
@@ -43,11 +45,12 @@ public:
 
     // True when another instance of the program is already running.
     virtual bool anotherInstanceRunning() = 0;
-    // The bet file the program was started to open, if it was given one.
+    // The command line's one argument that names a bet file, as given: a
+    // path or a file: URI.
     virtual std::optional<std::string> startFile() = 0;
-    // Gives a path to the instance already running, which opens it; false
-    // when that instance did not take it.
-    virtual bool handOver(const std::string& path) = 0;
+    // Gives a path to the instance already running, which opens it once it
+    // has said it took it.
+    virtual Entrega handOver(const std::string& path) = 0;
 
     // A modal file dialog: the chosen full path, or nothing when cancelled.
     virtual std::optional<std::string> fileDialog(const FileDialog& dialog) = 0;

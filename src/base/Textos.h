@@ -17,6 +17,11 @@ constexpr const char* TituloErrorSencillas = "mnuApSen_Click";
 constexpr const char* TituloErrorMultiple = "mnuApMul_Click";
 
 constexpr const char* OtraInstancia = "Ya se esta ejecutando una instancia de Quelvar";
+// A later start whose file the window already running will not open; the
+// file's path follows.
+constexpr const char* EntregaRechazada = "Quelvar ya se está ejecutando y no ha aceptado el archivo\n\n";
+constexpr const char* EntregaSinRespuesta =
+    "Quelvar ya se está ejecutando, pero no responde: no se ha abierto el archivo\n\n";
 constexpr const char* MaximoNumeros = "Ya se han seleccionado el maximo de números permitidos";
 constexpr const char* PasarAManual = "Desea habilitar la modalidad\nApuesta manual?";
 constexpr const char* FaltaCantidad =

@@ -119,8 +119,23 @@ void ComandosArchivo::mnuAbrir_Click() {
     if (ruta) abrirRuta(*ruta);
 }
 
-void ComandosArchivo::abrirDesdeFuera(const std::string& ruta) {
-    if (prepararApertura() && rutaAdmitida(ruta, textos::TituloErrorAbrir)) abrirRuta(ruta);
+void ComandosArchivo::abrirDesdeFuera(const ArchivoDeFuera& archivo) {
+    if (!archivo.valido())
+        informarError(archivo.error.code, archivo.error.description, textos::TituloErrorAbrir);
+    else if (prepararApertura() && rutaAdmitida(archivo.ruta, textos::TituloErrorAbrir))
+        abrirRuta(archivo.ruta);
+}
+
+void ComandosArchivo::entregar(const ArchivoDeFuera& archivo) {
+    if (!archivo.valido()) {
+        informarError(archivo.error.code, archivo.error.description, textos::TituloErrorAbrir);
+        return;
+    }
+    const Entrega entrega = desktop.handOver(archivo.ruta);
+    if (entrega == Entrega::Tomada) return;
+    desktop.messageBox((entrega == Entrega::Rechazada ? textos::EntregaRechazada : textos::EntregaSinRespuesta) +
+                           archivo.ruta,
+                       MsgButtons::Ok, MsgIcon::Information, textos::Titulo);
 }
 
 // The open command's first step, before its dialog: the ticket goes once

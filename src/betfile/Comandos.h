@@ -2,6 +2,7 @@
 
 #include "base/Desktop.h"
 #include "base/Ventana.h"
+#include "betfile/Fuera.h"
 #include "betfile/Lector.h"
 #include "ticket/Controles.h"
 #include "ticket/Grupos.h"
@@ -29,7 +30,12 @@ public:
     void mnuAbrir_Click();
     // A file named from outside the window (the command line, a file
     // manager): opened as the open command opens the path its dialog gives.
-    void abrirDesdeFuera(const std::string& ruta);
+    // One that names no file is reported as the open command reports a
+    // failure.
+    void abrirDesdeFuera(const ArchivoDeFuera& archivo);
+    // A later start's file, handed to the instance already running; what
+    // did not reach it is said, with the file's path.
+    void entregar(const ArchivoDeFuera& archivo);
     void mnuGuardar_Click();
     void mnuGuardarComo_Click();
     void mnuCerrar_Click();

@@ -26,7 +26,7 @@ namespace {
 // How often a file from outside looks again whether the window is free.
 constexpr int FileWaitMs = 200;
 // Files from outside that may wait at once.
-constexpr std::size_t MaxWaitingFiles = 4;
+constexpr std::size_t MaxWaitingFiles = 32;
 } // namespace
 
 MainWindow::MainWindow(Programa& programa, QWidget* parent)
@@ -279,18 +279,20 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-bool MainWindow::openFromOutside(const std::string& path) {
-    if (waitingFiles_.size() >= MaxWaitingFiles) return false;
+std::size_t MainWindow::roomForFiles() const {
+    return MaxWaitingFiles - std::min(MaxWaitingFiles, waitingFiles_.size());
+}
+
+void MainWindow::openFromOutside(const ArchivoDeFuera& file) {
     if (isMinimized()) showNormal();
     // A dialog in the way comes forward with the window: it is what the
     // file waits for.
     QWidget* front = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
     front->raise();
     front->activateWindow();
-    waitingFiles_.push_back(path);
+    waitingFiles_.push_back(file);
     if (!waitArmed_) QTimer::singleShot(0, this, &MainWindow::openWaitingFile);
     waitArmed_ = true;
-    return true;
 }
 
 void MainWindow::openWaitingFile() {
@@ -303,9 +305,9 @@ void MainWindow::openWaitingFile() {
         QTimer::singleShot(FileWaitMs, this, &MainWindow::openWaitingFile);
         return;
     }
-    const std::string path = waitingFiles_.front();
+    const ArchivoDeFuera file = waitingFiles_.front();
     waitingFiles_.pop_front();
-    run([this, &path] { form_.abrirDesdeFuera(path); });
+    run([this, &file] { form_.abrirDesdeFuera(file); });
     if (!waitingFiles_.empty() && !waitArmed_) {
         waitArmed_ = true;
         QTimer::singleShot(0, this, &MainWindow::openWaitingFile);

@@ -39,9 +39,11 @@ public:
     // A bet file named from outside (the command line, a later start): the
     // window comes forward and opens it as its open command would, once no
     // dialog, menu or draw is in the way. Files wait their turn in the order
-    // they came, a few at most (each open replaces the ticket anyway); false
-    // when there is no room for this one.
-    bool openFromOutside(const std::string& path);
+    // they came, so that the window ends on the last; one that names no file
+    // is reported in its turn.
+    void openFromOutside(const ArchivoDeFuera& file);
+    // How many more files may wait: more than a person hands over by hand.
+    std::size_t roomForFiles() const;
 
     // Runs one event of the model, then brings the window up to date.
     template <typename Handler> void run(Handler&& handler) {
@@ -105,7 +107,7 @@ private:
 
     std::array<std::unique_ptr<QTimer>, FrmQuelvar::Temporizadores + 1> timers_; // by number
     std::array<bool, FrmQuelvar::Temporizadores + 1> timerStarted_{};
-    std::deque<std::string> waitingFiles_;
+    std::deque<ArchivoDeFuera> waitingFiles_;
     bool waitArmed_ = false;
     bool focusRequested_ = false;
     bool closeRequested_ = false;

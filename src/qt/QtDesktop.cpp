@@ -21,7 +21,6 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdlib>
-#include <filesystem>
 #include <vector>
 
 #include <fcntl.h>
@@ -77,42 +76,13 @@ QtDesktop::~QtDesktop() = default;
 
 bool QtDesktop::anotherInstanceRunning() { return instance_.anotherRunning(); }
 
-bool QtDesktop::handOver(const std::string& path) { return instance_.handOver(path); }
-
-namespace {
-
-// A file: URI's path as the bytes it encodes; empty when it names no file
-// on this machine.
-std::string localPath(const std::string& uri) {
-    const QUrl url = QUrl::fromEncoded(QByteArray::fromStdString(uri));
-    if (!url.isValid() || !url.isLocalFile()) return {};
-    if (!url.host().isEmpty() && url.host() != QStringLiteral("localhost")) return {};
-    const QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
-    if (!path.startsWith('/')) return {};
-    return path.toStdString();
-}
-
-} // namespace
+Entrega QtDesktop::handOver(const std::string& path) { return instance_.handOver(path); }
 
 // One argument that is no option is a file to open, as a file manager gives
-// it; anything else on the command line is not read. The path stays the
-// bytes it was given (a name need not be UTF-8), and a relative one is put
-// after the working folder as it stands: folding "a/../b" as text would
-// name another file than the kernel opens when a is a link.
+// it; anything else on the command line is not read.
 std::optional<std::string> QtDesktop::startFile() {
-    if (arguments_.size() != 1) return std::nullopt;
-    std::string path = arguments_[0];
-    if (path.empty() || path[0] == '-') return std::nullopt;
-    if (path.rfind("file:", 0) == 0) path = localPath(path);
-    if (path.empty() || path.find('\0') != std::string::npos) return std::nullopt;
-    // Made whole here: the instance it may go to works in another folder.
-    if (path[0] != '/') {
-        std::error_code error;
-        const std::string here = std::filesystem::current_path(error).native();
-        if (error) return std::nullopt;
-        path = here + (here.back() == '/' ? "" : "/") + path;
-    }
-    return path;
+    if (arguments_.size() != 1 || arguments_[0].empty() || arguments_[0][0] == '-') return std::nullopt;
+    return arguments_[0];
 }
 
 namespace {

@@ -32,11 +32,11 @@ public:
     MsgAnswer messageBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) override;
     bool anotherInstanceRunning() override;
     std::optional<std::string> startFile() override;
-    bool handOver(const std::string& path) override;
-    // Where the paths that later starts hand over go; the receiver says
-    // whether it had room for one more.
-    void setHandOverReceiver(std::function<bool(const std::string&)> receive) {
-        instance_.setReceiver(std::move(receive));
+    Entrega handOver(const std::string& path) override;
+    // Where the paths that later starts hand over go, and how many more
+    // there is room for.
+    void setHandOverReceiver(std::function<std::size_t()> room, std::function<void(const std::string&)> receive) {
+        instance_.setReceiver(std::move(room), std::move(receive));
     }
     std::optional<std::string> fileDialog(const FileDialog& dialog) override;
     std::string environment(const std::string& name) override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Desktop.h"
+
 #include <QObject>
 
 #include <functional>
@@ -7,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class QFileSystemWatcher;
 class QSocketNotifier;
 
 namespace quelvar {
@@ -17,7 +20,10 @@ namespace quelvar {
 // (flock, freed by the kernel with the process however it ends) and then
 // listens on a socket beside it. A later start finds the lock held and may
 // hand a file's path over the socket; the holder takes it only from a
-// process of its own user, and answers whether it took it.
+// process of its own user, and opens it only once that start, told there is
+// room, has confirmed that it still waits: a start that gave up is never
+// followed. The holder keeps both names its own: if the socket or the lock
+// file is removed or replaced, it puts its own back.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -28,23 +34,34 @@ public:
     // this one takes it, if it can. Without a runtime folder of the user's
     // own there is no lock, and every start runs.
     bool anotherRunning();
-    // Gives a path to the holder; true once it has said it took it.
-    bool handOver(const std::string& path) const;
-    // Where the paths handed to this holder go; the receiver says whether it
-    // had room for one more.
-    void setReceiver(std::function<bool(const std::string&)> receive) { receive_ = std::move(receive); }
+    // Gives a path to the holder; what came of it within a few seconds.
+    Entrega handOver(const std::string& path) const;
+    // Where the paths handed to this holder go, and how many more the
+    // receiver has room for.
+    void setReceiver(std::function<std::size_t()> room, std::function<void(const std::string&)> receive) {
+        room_ = std::move(room);
+        receive_ = std::move(receive);
+    }
 
 private:
     struct Call;
+    bool listen();
+    void keepNames();
     void accept();
     void read(Call* call);
     void drop(Call* call);
+    std::size_t awaitingConfirmation() const;
 
+    std::string folder_;
     int lock_ = -1;
     int socket_ = -1;
+    dev_t socketDevice_ = 0;
+    ino_t socketInode_ = 0;
     std::unique_ptr<QSocketNotifier> notifier_;
+    std::unique_ptr<QFileSystemWatcher> watcher_;
     std::vector<std::unique_ptr<Call>> calls_;
-    std::function<bool(const std::string&)> receive_;
+    std::function<std::size_t()> room_;
+    std::function<void(const std::string&)> receive_;
 };
 
 } // namespace quelvar

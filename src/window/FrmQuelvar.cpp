@@ -3,6 +3,8 @@
 #include "base/Textos.h"
 #include "window/FrmBorrar.h"
 
+#include <filesystem>
+
 namespace quelvar {
 
 namespace {
@@ -110,10 +112,17 @@ void FrmQuelvar::menuClick(Menu id) {
 }
 
 bool FrmQuelvar::Form_Load() {
+    const std::optional<std::string> argumento = desktop.startFile();
+    if (argumento) {
+        std::error_code sinCarpeta;
+        archivoInicial_ = archivoDeArgumento(*argumento, std::filesystem::current_path(sinCarpeta).native());
+    }
     if (desktop.anotherInstanceRunning()) {
         // A file to open goes to the window already open, which shows it.
-        if (const auto archivo = desktop.startFile(); archivo && desktop.handOver(*archivo)) return false;
-        desktop.messageBox(textos::OtraInstancia, MsgButtons::Ok, MsgIcon::Information, textos::Titulo);
+        if (archivoInicial_)
+            comandos_.entregar(*archivoInicial_);
+        else
+            desktop.messageBox(textos::OtraInstancia, MsgButtons::Ok, MsgIcon::Information, textos::Titulo);
         return false;
     }
     m.HayLugarNumero = true;

@@ -17,6 +17,7 @@
 #include "window/FrmBorrar.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace quelvar {
@@ -115,7 +116,9 @@ public:
     void EscribirApuesta(std::string& salida) { quelvar::EscribirApuesta(m, *this, salida); }
     Lectura LeerApuesta(const std::string& texto) { return lector_.LeerApuesta(texto); }
     void mnuAbrir_Click() { comandos_.mnuAbrir_Click(); }
-    void abrirDesdeFuera(const std::string& ruta) { comandos_.abrirDesdeFuera(ruta); }
+    void abrirDesdeFuera(const ArchivoDeFuera& archivo) { comandos_.abrirDesdeFuera(archivo); }
+    // The file the command line named, for the window to open once shown.
+    const std::optional<ArchivoDeFuera>& archivoInicial() const { return archivoInicial_; }
     void mnuGuardar_Click() { comandos_.mnuGuardar_Click(); }
     void mnuGuardarComo_Click() { comandos_.mnuGuardarComo_Click(); }
     void mnuCerrar_Click() { comandos_.mnuCerrar_Click(); }
@@ -163,6 +166,7 @@ private:
     Sorteo sorteo_;
     Barra barra_;
     FrmBorrar frmBorrar_;
+    std::optional<ArchivoDeFuera> archivoInicial_;
 };
 
 } // namespace quelvar
