@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
 need_packages "${BUILD_PACKAGES[@]}" xvfb xauth xdotool imagemagick x11-utils clang libclang-rt-14-dev \
-    dbus at-spi2-core python3-pyatspi libx11-dev libxfixes-dev desktop-file-utils appstream dpkg-dev librsvg2-bin weston qt6-wayland lintian \
+    dbus at-spi2-core python3-pyatspi libx11-dev libxfixes-dev desktop-file-utils appstream dpkg-dev librsvg2-bin weston qt6-wayland lintian orca openbox \
     clang-16
 # The whole tree once with the other compiler, warnings as errors: it must
 # build with either.

@@ -17,7 +17,7 @@ namespace quelvar::test {
 
 // What the program asked of its windows, in order.
 struct Pedido {
-    enum class Tipo { Foco, Cierre, Temporizador, CierreDialogo } tipo;
+    enum class Tipo { Foco, Cierre, Temporizador, CierreDialogo, FocoTablero } tipo;
     int numero = 0;      // the timer
     bool activo = false; // started, or stopped
     Formulario formulario = Formulario::Borrar;
@@ -29,6 +29,7 @@ public:
     std::vector<Pedido> pedidos;
 
     void enfocarBoton() override { pedidos.push_back({Pedido::Tipo::Foco}); }
+    void enfocarTablero(int t) override { pedidos.push_back({Pedido::Tipo::FocoTablero, t}); }
     void cerrarVentana() override { pedidos.push_back({Pedido::Tipo::Cierre}); }
     void temporizador(int numero, bool activo) override {
         pedidos.push_back({Pedido::Tipo::Temporizador, numero, activo});

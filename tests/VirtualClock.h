@@ -124,6 +124,7 @@ private:
     };
 
     void enfocarBoton() override {}
+    void enfocarTablero(int) override {}
     void cerrarVentana() override {}
     void temporizador(int numero, bool activo) override { pending_.emplace_back(numero, activo); }
     void cerrarDialogo(Formulario) override {}

@@ -284,9 +284,11 @@ private slots:
         QCOMPARE(name(bar->child(0)), QStringLiteral("Abrir"));
         QCOMPARE(bar->child(0)->role(), QAccessible::Button);
         s.desk.answer(MsgAnswer::No); // the save question before the new ticket
-        press(bar->child(6));         // "Múltiples"
-        QVERIFY(s.f.mnuApMul.Checked);
         QAccessibleInterface* sizes = QAccessible::queryAccessibleInterface(w.sizeChooser());
+        QVERIFY(sizes->child(2)->state().disabled); // in the simple shape a size does nothing
+        press(bar->child(6));                       // "Múltiples"
+        QVERIFY(s.f.mnuApMul.Checked);
+        QVERIFY(!sizes->child(2)->state().disabled);
         QCOMPARE(sizes->childCount(), 5);
         QCOMPARE(name(sizes->child(2)), QStringLiteral("Cantidad 8, libre"));
         press(sizes->child(2));
@@ -531,7 +533,11 @@ private slots:
         for (int b = 1; b <= Apuestas; ++b)
             connect(w.board(b), &BoardView::accessibleFocus, this, [&told, b](int child) { told << 10 * b + child; });
         connect(w.sizeChooser(), &SizeChooserView::accessibleFocus, this, [&told](int child) { told << 60 + child; });
+        // The cell is told after the grid's own focus, which a screen reader
+        // would otherwise take for the last word.
         QTest::keyClick(&w, Qt::Key_Tab);
+        QVERIFY(told.isEmpty());
+        QCoreApplication::processEvents();
         QTest::keyClick(w.board(1), Qt::Key_Down);
         QTest::keyClick(w.board(1), Qt::Key_Up);
         QTest::keyClick(w.board(1), Qt::Key_Up); // no move, nothing to tell
@@ -541,8 +547,10 @@ private slots:
         QVERIFY(!board->child(1)->state().focused);
         QTest::keyClick(w.board(1), Qt::Key_End); // star 9, the last child
         QCOMPARE(board->focusChild(), board->child(58));
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < 5; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+        }
         QTest::keyClick(w.sizeChooser(), Qt::Key_End);
         QAccessibleInterface* sizes = QAccessible::queryAccessibleInterface(w.sizeChooser());
         QCOMPARE(sizes->focusChild(), sizes->child(4));
@@ -818,6 +826,12 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), d->aceptar());
             QTest::mouseClick(d->box(2), Qt::LeftButton, {}, QPoint(8, d->box(2)->height() / 2));
             QCOMPARE(s.prog.frmBorrar.Check[2].Value, 0);
+            // A screen reader's Toggle does what the click does.
+            QAccessibleActionInterface* toggle = QAccessible::queryAccessibleInterface(d->box(2))->actionInterface();
+            for (int value : {1, 0}) {
+                toggle->doAction(QAccessibleActionInterface::toggleAction());
+                QCOMPARE(s.prog.frmBorrar.Check[2].Value, value);
+            }
             QTest::mouseClick(d->aceptar(), Qt::LeftButton);
         });
         choose(w, Menu::mnuBorrar);

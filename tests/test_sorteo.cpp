@@ -4,6 +4,8 @@
 #include "TestSupport.h"
 #include "VirtualClock.h"
 
+#include <QRegularExpression>
+
 #include <set>
 
 using namespace quelvar;
@@ -98,6 +100,19 @@ private slots:
         QVERIFY(s.f.mnuGuardar.Enabled);
         QCOMPARE(q(s.f.Caption), QStringLiteral("Quelvar - ''Nueva apuesta''"));
         QVERIFY(s.desk.boxes.empty());
+        // A screen reader hears the bet drawn, in order, with the button,
+        // while the bet stays as drawn.
+        const QString said = q(s.f.descripcionBoton());
+        const QRegularExpressionMatch heard =
+            QRegularExpression("^Apuesta 1: (\\d+), (\\d+), (\\d+), (\\d+), (\\d+); estrellas (\\d) y (\\d)\\. Sortea ")
+                .match(said);
+        QVERIFY2(heard.hasMatch(), qPrintable(said));
+        for (int i = 1; i <= 5; ++i)
+            QVERIFY(s.f.tablero[1].lblNral[heard.captured(i).toInt()].seleccionada() &&
+                    (i == 5 || heard.captured(i).toInt() < heard.captured(i + 1).toInt()));
+        s.manual();
+        s.f.lblNral_Click(heard.captured(1).toInt());
+        QCOMPARE(said.section(". ", 1), q(s.f.descripcionBoton()));
     }
 
     void theSweepSkipsChosenCellsAndNeverDrawsThem() {
@@ -271,6 +286,10 @@ private slots:
         for (int b = 2; b <= Apuestas; ++b)
             QCOMPARE(count(s.f, b, &Celda::seleccionada), 0);
         QVERIFY(!s.f.cmdApuesta.Enabled);
+        // The button stays disabled: the keyboard goes to the board, named
+        // with what was drawn.
+        QCOMPARE(s.desk.contar(Pedido::Tipo::FocoTablero), 1);
+        QVERIFY(q(s.f.tableros().resumen(1)).startsWith(QStringLiteral("Apuesta múltiple: ")));
         QVERIFY(s.f.BarraActiva && s.f.mnuArchivo.Enabled && s.f.mnuApuesta.Enabled);
         QVERIFY(!s.m.LlenandoNumeros && !s.m.LlenandoEstrellas);
         QVERIFY(timersIdle(s.f));

@@ -100,6 +100,19 @@ constexpr const char* AccLibre = ", libre";
 constexpr const char* AccElegida = ", elegida";
 constexpr const char* AccNoElegida = ", libre";
 constexpr const char* AccTablero = "Apuesta ";
+// A board with something chosen is named with its content, as a draw's
+// result is said: "Apuesta 1: 13, 18, 21, 32, 39; estrellas 7 y 8".
+constexpr const char* AccMultiple = "Apuesta múltiple";
+constexpr const char* AccDosPuntos = ": ";
+constexpr const char* AccComa = ", ";
+constexpr const char* AccPuntoComa = "; ";
+constexpr const char* AccEstrellaSola = "estrella ";
+constexpr const char* AccEstrellas = "estrellas ";
+constexpr const char* AccY = " y ";
+constexpr const char* AccPunto = ". ";
+// What pressing the big button does, in each shape.
+constexpr const char* AccBotonSencillas = "Sortea los números y estrellas que faltan en la siguiente apuesta sencilla";
+constexpr const char* AccBotonMultiple = "Sortea los números y estrellas que faltan en la apuesta múltiple";
 constexpr const char* AccCantidades = "Cantidad de números de la apuesta múltiple";
 constexpr const char* AccBarra = "Barra de herramientas";
 

@@ -15,6 +15,9 @@ class Ventana {
 public:
     virtual ~Ventana() = default;
     virtual void enfocarBoton() = 0;
+    // The keyboard goes to a board: where a draw that leaves the button
+    // disabled ends.
+    virtual void enfocarTablero(int tablero) = 0;
     virtual void cerrarVentana() = 0;
     virtual void temporizador(int numero, bool activo) = 0;
     virtual void cerrarDialogo(Formulario formulario) = 0;
@@ -31,6 +34,10 @@ public:
     void enfocarBoton() override {
         for (std::size_t i = 0; i < oyentes_.size(); ++i)
             oyentes_[i]->enfocarBoton();
+    }
+    void enfocarTablero(int tablero) override {
+        for (std::size_t i = 0; i < oyentes_.size(); ++i)
+            oyentes_[i]->enfocarTablero(tablero);
     }
     void cerrarVentana() override {
         for (std::size_t i = 0; i < oyentes_.size(); ++i)

@@ -23,6 +23,7 @@ Celda* Sorteo::celdaNumero(int b, int k) {
 }
 
 void Sorteo::bloqueoSorteo() {
+    tableroSorteado_ = 0;
     m.LlenandoNumeros = true;
     m.LlenandoEstrellas = true;
     grupos.bloquearVentana();
@@ -33,7 +34,23 @@ void Sorteo::liberarConBoton(bool foco) {
     m.LlenandoEstrellas = false;
     c.cmdApuesta.Enabled = true;
     grupos.liberarVentana();
-    if (foco) grupos.enfocarBoton();
+    if (foco) anunciarResultado(fin.apuestaDelPaso());
+}
+
+// The result is said where the keyboard lands: with the button, which says
+// it first; or, where the button stays disabled, with the bet's board,
+// whose name is its content.
+void Sorteo::anunciarResultado(int b) {
+    tableroSorteado_ = b;
+    dichoAlTerminar_ = tableros.resumen(b);
+    if (!grupos.enfocarBoton()) grupos.enfocarTablero(b);
+}
+
+std::string Sorteo::descripcionBoton() const {
+    const std::string hace =
+        c.cmdApuesta.Caption == textos::BotonMultiple ? textos::AccBotonMultiple : textos::AccBotonSencillas;
+    if (tableroSorteado_ == 0 || tableros.resumen(tableroSorteado_) != dichoAlTerminar_) return hace;
+    return dichoAlTerminar_ + textos::AccPunto + hace;
 }
 
 void Sorteo::liberarSinBoton() {
@@ -198,7 +215,10 @@ void Sorteo::Timer4_Timer() {
             // Drawn stars are a change like any other: without the mark a
             // save would skip them and the exit would not ask.
             grupos.marcarModificado();
-            if (c.mnuApSen.Checked) liberarConBoton(true);
+            if (c.mnuApSen.Checked)
+                liberarConBoton(true);
+            else
+                anunciarResultado(1);
             m.PasoEstrellas = 0;
             c.Timer4.habilitar(false);
             m.LlenandoNumeros = false;
@@ -221,8 +241,10 @@ void Sorteo::cortarSorteoMultiple() {
 // window is given back with the button disabled.
 void Sorteo::numerosMultipleCompletos() {
     fin.iniciarPasoEstrellas(1);
-    if (!hayLibre(m.Estrellas[1], EstrellasPorApuesta)) liberarConBoton(false);
+    const bool completa = !hayLibre(m.Estrellas[1], EstrellasPorApuesta);
+    if (completa) liberarConBoton(false);
     liberarSinBoton();
+    if (completa) anunciarResultado(1);
 }
 
 // One sweep step over board 1 for the multiple bet.

@@ -24,9 +24,14 @@ public:
     void Timer5_Timer();
     void Timer6_Timer();
     void usarAzar(Azar& otro) { azar = &otro; }
+    // What the button tells a screen reader it does; right after a simple
+    // draw, with the drawn bet first, as long as the bet stays as drawn.
+    std::string descripcionBoton() const;
 
 private:
     void bloqueoSorteo();
+    // A draw that filled a bet ends: what a screen reader hears of it.
+    void anunciarResultado(int b);
     void liberarConBoton(bool foco);
     void liberarSinBoton();
     void cortarSorteoMultiple();
@@ -43,6 +48,8 @@ private:
     GruposControl& grupos;
     Desktop& desktop;
     Azar* azar;
+    int tableroSorteado_ = 0;     // the bet the last simple draw filled
+    std::string dichoAlTerminar_; // and how it was then
 };
 
 } // namespace quelvar

@@ -110,7 +110,8 @@ public:
         s.checked = chosen();
         s.focusable = true;
         s.focused = sizes_->hasFocus() && sizes_->focusCell() == k_;
-        s.disabled = shut();
+        // In the simple shape a press only remembers the size.
+        s.disabled = shut() || !sizes_->form().mnuApMul.Checked;
         return s;
     }
 
@@ -153,7 +154,7 @@ public:
     // focus gives the child with the keyboard focus, or -1.
     template <typename Make>
     Container(
-        QWidget* w, QAccessible::Role role, QString name, int count, Make make,
+        QWidget* w, QAccessible::Role role, std::function<QString()> name, int count, Make make,
         std::function<int()> focus = [] { return -1; })
         : QAccessibleWidget(w, role), name_(std::move(name)), ids_(std::size_t(count), 0), focus_(std::move(focus)),
           make_(std::move(make)) {}
@@ -162,7 +163,7 @@ public:
             if (id) QAccessible::deleteAccessibleInterface(id);
     }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? name_ : QAccessibleWidget::text(t);
+        return t == QAccessible::Name ? name_() : QAccessibleWidget::text(t);
     }
     int childCount() const override { return int(ids_.size()); }
     QAccessibleInterface* child(int i) const override {
@@ -184,7 +185,7 @@ public:
     QAccessibleInterface* focusChild() const override { return widget()->hasFocus() ? child(focus_()) : nullptr; }
 
 private:
-    QString name_;
+    std::function<QString()> name_;
     mutable std::vector<QAccessible::Id> ids_;
     std::function<int()> focus_;
     std::function<QAccessibleInterface*(int)> make_;
@@ -219,15 +220,19 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
     const auto focus = [](CellGrid* grid) { return [grid] { return grid->focusCell() - grid->firstCell(); }; };
     if (auto* board = qobject_cast<BoardView*>(object))
         return new Container(
-            board, QAccessible::Grouping, utf8(textos::AccTablero) + QString::number(board->tablero()), celdas::Total,
-            [board](int i) -> QAccessibleInterface* { return new BoardCell(board, i + 1); }, focus(board));
+            board, QAccessible::Grouping,
+            [board] { return QString::fromStdString(board->form().tableros().resumen(board->tablero())); },
+            celdas::Total, [board](int i) -> QAccessibleInterface* { return new BoardCell(board, i + 1); },
+            focus(board));
     if (auto* sizes = qobject_cast<SizeChooserView*>(object))
         return new Container(
-            sizes, QAccessible::Grouping, utf8(textos::AccCantidades), MaximoMultiple - MinimoMultiple + 1,
+            sizes, QAccessible::Grouping, [] { return utf8(textos::AccCantidades); },
+            MaximoMultiple - MinimoMultiple + 1,
             [sizes](int i) -> QAccessibleInterface* { return new SizeCell(sizes, MinimoMultiple + i); }, focus(sizes));
     if (auto* bar = qobject_cast<ToolbarView*>(object))
-        return new Container(bar, QAccessible::ToolBar, utf8(textos::AccBarra), layout::BarraBotones,
-                             [bar](int i) -> QAccessibleInterface* { return new ToolbarPosition(bar, i + 1); });
+        return new Container(
+            bar, QAccessible::ToolBar, [] { return utf8(textos::AccBarra); }, layout::BarraBotones,
+            [bar](int i) -> QAccessibleInterface* { return new ToolbarPosition(bar, i + 1); });
     if (auto* link = qobject_cast<ClickLabel*>(object)) return new LinkLabel(link);
     return nullptr;
 }

@@ -3,6 +3,7 @@
 #include "qt/Artwork.h"
 #include "qt/Geometry.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
@@ -68,11 +69,18 @@ void BoardView::sync() {
     // so the sweep's lit cells cost nothing here.
     if (!changed) return;
     const Tableros& tableros = form_.tableros();
+    bool renamed = false;
     for (int cell = 1; cell <= celdas::Total; ++cell) {
         const bool in = tableros.enApuesta(tablero_, celdas::esEstrella(cell), celdas::valor(cell));
         if (in == told_[cell]) continue;
         told_[cell] = in;
+        renamed = true;
         emit accessibleChange(child(cell));
+    }
+    // The board is named with what it holds.
+    if (renamed && QAccessible::isActive()) {
+        QAccessibleEvent name(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&name);
     }
 }
 

@@ -37,8 +37,11 @@ BorrarDialog::BorrarDialog(FrmBorrar& form, std::function<void()> changed, QWidg
         boxes_[n]->setGeometry(rectI(geo::Check));
         boxes_[n]->setFont(artwork::cellFont());
         colour(boxes_[n], TextBlue);
-        connect(boxes_[n], &QCheckBox::clicked, this,
-                [this, n](bool on) { press([this, n, on] { form_.Check[n].Value = on ? 1 : 0; }); });
+        // Toggled, not clicked: a screen reader's Toggle changes the box
+        // without a click, and must reach the form all the same.
+        connect(boxes_[n], &QCheckBox::toggled, this, [this, n](bool on) {
+            if (form_.Check[n].Value != (on ? 1 : 0)) press([this, n, on] { form_.Check[n].Value = on ? 1 : 0; });
+        });
     }
     aceptar_ = new QPushButton(this);
     aceptar_->setGeometry(rectI(geo::cmdAceptar));

@@ -4,6 +4,7 @@
 #include "qt/FocusFrame.h"
 
 #include <QAccessible>
+#include <QTimer>
 
 namespace quelvar {
 
@@ -120,7 +121,11 @@ void CellGrid::moveFocus(int cell) {
 // looks the same with it or without it.
 void CellGrid::focusInEvent(QFocusEvent*) {
     FocusFrame::of(this)->around(this, cellRect(focus_));
-    emit accessibleFocus(child(focus_));
+    // Qt tells of the grid's own focus once this returns; the cell is told
+    // after it, or a screen reader would take the grid for the focus.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus()) emit accessibleFocus(child(focus_));
+    });
 }
 
 void CellGrid::focusOutEvent(QFocusEvent*) {

@@ -25,6 +25,9 @@ namespace quelvar {
 namespace {
 // How often a file from outside looks again whether the window is free.
 constexpr int FileWaitMs = 200;
+// How long the focus rests on the window before it comes back to the
+// button that had it.
+constexpr int FocusAgainMs = 150;
 // Files from outside that may wait at once.
 constexpr std::size_t MaxWaitingFiles = 32;
 } // namespace
@@ -178,6 +181,7 @@ void MainWindow::refresh() {
     showCaption();
     showMenus();
     showButton();
+    describeButton();
     giveFocus();
     mirrorTimers();
     closeIfAsked();
@@ -232,12 +236,34 @@ void MainWindow::showButton() {
     cmdApuesta_->setEnabled(form_.cmdApuesta.Enabled);
 }
 
+// What the button does, and after a draw what it drew: told before the
+// focus comes back to it, so that a screen reader says it with the button.
+void MainWindow::describeButton() {
+    std::string description = form_.descripcionBoton();
+    if (description == shownDescription_) return;
+    shownDescription_ = std::move(description);
+    cmdApuesta_->setAccessibleDescription(QString::fromStdString(shownDescription_));
+}
+
 // After the button's state: a draw that ends enables the button and asks
-// for its focus in one handler.
+// for its focus in one handler; one that ends with it disabled asks for its
+// bet's board.
 void MainWindow::giveFocus() {
-    if (!focusRequested_) return;
+    if (focusRequested_ && cmdApuesta_->isEnabled() && cmdApuesta_->hasFocus()) {
+        // Asked for again, the focus comes again, from the window: a screen
+        // reader says a control when the focus comes to it, and so hears
+        // the new caption a mode command gave the button. It takes the
+        // window's focus as said only if the button's comes a moment later.
+        setFocus(Qt::OtherFocusReason);
+        QTimer::singleShot(FocusAgainMs, this, [this] {
+            if (focusWidget() == this && cmdApuesta_->isEnabled()) cmdApuesta_->setFocus(Qt::OtherFocusReason);
+        });
+    } else if (focusRequested_ && cmdApuesta_->isEnabled()) {
+        cmdApuesta_->setFocus(Qt::OtherFocusReason);
+    } else if (boardFocusRequested_)
+        boards_[boardFocusRequested_]->setFocus(Qt::OtherFocusReason);
     focusRequested_ = false;
-    if (cmdApuesta_->isEnabled()) cmdApuesta_->setFocus(Qt::OtherFocusReason);
+    boardFocusRequested_ = 0;
 }
 
 void MainWindow::mirrorTimers() {

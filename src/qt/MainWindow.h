@@ -79,6 +79,7 @@ private:
     void showCaption();
     void showMenus();
     void showButton();
+    void describeButton();
     void giveFocus();
     void mirrorTimers();
     void closeIfAsked();
@@ -87,6 +88,7 @@ private:
     // What the program asks of the window; refresh() carries it out once the
     // handler has returned.
     void enfocarBoton() override { focusRequested_ = true; }
+    void enfocarTablero(int tablero) override { boardFocusRequested_ = tablero; }
     void cerrarVentana() override { closeRequested_ = true; }
     void temporizador(int numero, bool activo) override;
     void cerrarDialogo(Formulario formulario) override;
@@ -110,6 +112,7 @@ private:
     std::deque<ArchivoDeFuera> waitingFiles_;
     bool waitArmed_ = false;
     bool focusRequested_ = false;
+    int boardFocusRequested_ = 0;
     bool closeRequested_ = false;
     // What Qt was last given, so that a refresh hands over changes only.
     std::string shownCaption_;
@@ -117,6 +120,7 @@ private:
     std::vector<char> menusNow_; // kept to save an allocation a tick
     std::string shownButton_;
     std::optional<bool> shownButtonEnabled_;
+    std::string shownDescription_;
 };
 
 } // namespace quelvar

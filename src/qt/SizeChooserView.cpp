@@ -2,6 +2,7 @@
 
 #include "qt/Geometry.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 namespace quelvar {
@@ -24,6 +25,16 @@ void SizeChooserView::sync() {
         if (chosen == told_[k]) continue;
         told_[k] = chosen;
         emit accessibleChange(child(k));
+    }
+    // The cells act in the multiple shape only, and say so.
+    if (form_.mnuApMul.Checked == toldUsable_ || !QAccessible::isActive()) return;
+    toldUsable_ = form_.mnuApMul.Checked;
+    QAccessible::State usable;
+    usable.disabled = true;
+    for (int k = MinimoMultiple; k <= MaximoMultiple; ++k) {
+        QAccessibleStateChangeEvent event(this, usable);
+        event.setChild(child(k));
+        QAccessible::updateAccessibility(&event);
     }
 }
 

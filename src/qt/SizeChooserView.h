@@ -25,6 +25,7 @@ private:
     std::array<Color, MaximoMultiple + 1> shown_{};
     // Whether each size is the bet's, as assistive technology was last told.
     std::array<bool, MaximoMultiple + 1> told_{};
+    bool toldUsable_ = false; // the cells were last said to act
 };
 
 } // namespace quelvar

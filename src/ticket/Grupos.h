@@ -19,6 +19,7 @@ public:
     void marcarModificado();
     // Asks for the button's focus; false when it is disabled and cannot take it.
     bool enfocarBoton();
+    void enfocarTablero(int tablero) { ventana.enfocarTablero(tablero); }
 
 private:
     // The four command menus, with the toolbar.

@@ -1,5 +1,7 @@
 #include "ticket/Tableros.h"
 
+#include "base/Textos.h"
+
 namespace quelvar {
 
 void Tableros::LimpiarTableros() {
@@ -79,6 +81,25 @@ bool Tableros::enApuesta(int b, bool estrella, int k) const {
     if (estrella) return contiene(m.Estrellas[b].data(), EstrellasPorApuesta);
     if (c.mnuApMul.Checked) return contiene(m.NumerosMultiple.data(), MaximoMultiple);
     return contiene(m.Numeros[b].data(), NumerosPorApuesta);
+}
+
+std::string Tableros::resumen(int b) const {
+    std::string numeros, estrellas;
+    int cuantas = 0;
+    for (int k = 1; k <= NumerosPorTablero; ++k)
+        if (enApuesta(b, false, k)) numeros += (numeros.empty() ? "" : textos::AccComa) + std::to_string(k);
+    for (int k = 1; k <= EstrellasPorTablero; ++k)
+        if (enApuesta(b, true, k)) {
+            estrellas += (cuantas++ ? textos::AccY : "") + std::to_string(k);
+        }
+    if (numeros.empty() && estrellas.empty()) return textos::AccTablero + std::to_string(b);
+    const std::string nombre =
+        b == 1 && c.mnuApMul.Checked ? std::string(textos::AccMultiple) : textos::AccTablero + std::to_string(b);
+    std::string dicho = nombre + textos::AccDosPuntos + numeros;
+    if (cuantas)
+        dicho += (numeros.empty() ? "" : textos::AccPuntoComa) +
+                 std::string(cuantas == 1 ? textos::AccEstrellaSola : textos::AccEstrellas) + estrellas;
+    return dicho;
 }
 
 void Tableros::pararParpadeo() {

@@ -4,6 +4,8 @@
 #include "ticket/FinSorteo.h"
 #include "ticket/Module1.h"
 
+#include <string>
+
 namespace quelvar {
 
 // Procedures that set slots and cell looks together: clearing the boards
@@ -31,6 +33,9 @@ public:
     // a screen reader is told, whatever look a sweep or a blink gives the
     // cell meanwhile. Boards 2 to 5 hold nothing of a multiple bet.
     bool enApuesta(int b, bool estrella, int k) const;
+    // Board b's bet as it is said: its numbers and stars in order, or the
+    // board's bare name while it holds nothing.
+    std::string resumen(int b) const;
 
 private:
     void cargarApuesta(int n);

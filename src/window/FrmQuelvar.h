@@ -145,6 +145,7 @@ public:
 
     // ---- random draw ----------------------------------------------------------
     void cmdApuesta_Click() { sorteo_.cmdApuesta_Click(); }
+    std::string descripcionBoton() const { return sorteo_.descripcionBoton(); }
     void Timer2_Timer() { sorteo_.Timer2_Timer(); }
     void Timer3_Timer() { sorteo_.Timer3_Timer(); }
     void Timer4_Timer() { sorteo_.Timer4_Timer(); }
