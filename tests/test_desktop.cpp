@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLocale>
+#include <QMimeDatabase>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
@@ -509,7 +510,15 @@ private slots:
         const QString date = shown->data(name.siblingAtColumn(3)).toString();
         const QDateTime when = QFileInfo(dir.filePath("nota.txt")).lastModified();
         QCOMPARE(date, QLocale(QLocale::Spanish, QLocale::Spain).toString(when, QLocale::ShortFormat));
-        QCOMPARE(type, QStringLiteral("documento de texto sencillo"));
+        // The file type in the words of the type database's Spanish, not its
+        // English, whatever a release's translation says.
+        const QMimeType plain = QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain"));
+        QCOMPARE(type, plain.comment());
+        const QLocale spanish;
+        QLocale::setDefault(QLocale::c());
+        const QString english = plain.comment();
+        QLocale::setDefault(spanish);
+        QVERIFY2(type != english, qPrintable(type));
         QCOMPARE(QFileDialog::tr("&Open"), QStringLiteral("&Abrir"));
     }
 };

@@ -2,9 +2,11 @@
 # node a line: role | name | states | text. The end-to-end tests read the
 # real window's texts, menu states and check marks from it.
 import sys, pyatspi
+# Roles by what they are, not by the words one release of AT-SPI has for them.
+NAMES = {pyatspi.ROLE_PUSH_BUTTON: "push button"}
 def walk(node, depth, out):
     try:
-        role = node.getRoleName(); name = node.name or ""
+        role = NAMES.get(node.getRole(), node.getRoleName()); name = node.name or ""
         st = node.getState()
         flags = []
         for s, n in ((pyatspi.STATE_ENABLED, "enabled"), (pyatspi.STATE_CHECKED, "checked"), (pyatspi.STATE_SHOWING, "showing")):

@@ -21,8 +21,9 @@ import sys
 from orca import debug
 debug.debugLevel = debug.LEVEL_INFO
 debug.debugFile = open(sys.argv[1], "w", buffering=1)
-from orca import orca
-orca.getSettingsManager().activate(sys.argv[2], {})
+from orca import orca, settings_manager
+manager = getattr(settings_manager, "get_manager", None) or settings_manager.getManager  # Orca 48, 43
+manager().activate(sys.argv[2], {})
 sys.exit(orca.main())
 PY
 E2E_PIDS+=("$!")
