@@ -48,7 +48,7 @@ private:
     GruposControl& grupos;
     Desktop& desktop;
     Azar* azar;
-    int tableroSorteado_ = 0;     // the bet the last simple draw filled
+    int tableroSorteado_ = 0;     // the bet the last draw filled
     std::string dichoAlTerminar_; // and how it was then
 };
 

@@ -89,13 +89,10 @@ std::string Tableros::resumen(int b) const {
     for (int k = 1; k <= NumerosPorTablero; ++k)
         if (enApuesta(b, false, k)) numeros += (numeros.empty() ? "" : textos::AccComa) + std::to_string(k);
     for (int k = 1; k <= EstrellasPorTablero; ++k)
-        if (enApuesta(b, true, k)) {
-            estrellas += (cuantas++ ? textos::AccY : "") + std::to_string(k);
-        }
-    if (numeros.empty() && estrellas.empty()) return textos::AccTablero + std::to_string(b);
-    const std::string nombre =
-        b == 1 && c.mnuApMul.Checked ? std::string(textos::AccMultiple) : textos::AccTablero + std::to_string(b);
-    std::string dicho = nombre + textos::AccDosPuntos + numeros;
+        if (enApuesta(b, true, k)) estrellas += (cuantas++ ? textos::AccY : "") + std::to_string(k);
+    const std::string tablero = textos::AccTablero + std::to_string(b);
+    if (numeros.empty() && estrellas.empty()) return tablero;
+    std::string dicho = (b == 1 && c.mnuApMul.Checked ? textos::AccMultiple : tablero) + textos::AccDosPuntos + numeros;
     if (cuantas)
         dicho += (numeros.empty() ? "" : textos::AccPuntoComa) +
                  std::string(cuantas == 1 ? textos::AccEstrellaSola : textos::AccEstrellas) + estrellas;
