@@ -12,6 +12,9 @@ namespace quelvar {
 
 namespace {
 
+// A key by the key it is on the keyboard, whatever the modifiers make of it.
+quint32 keyOf(const QKeyEvent* e) { return e->nativeScanCode() ? e->nativeScanCode() : quint32(e->key()); }
+
 bool isModifier(int key) {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
            key == Qt::Key_AltGr || key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == 0 ||
@@ -52,7 +55,7 @@ void HeldKeys::install() {
 }
 
 std::vector<HeldKeys::Hold>::iterator HeldKeys::find(const QKeyEvent* e) {
-    const quint32 id = e->nativeScanCode() ? e->nativeScanCode() : quint32(e->key());
+    const quint32 id = keyOf(e);
     return std::find_if(holds_.begin(), holds_.end(), [id](const Hold& h) { return h.id == id; });
 }
 
@@ -85,8 +88,7 @@ bool HeldKeys::press(QObject* window, QKeyEvent* e) {
     // program, or after the server's repeat if the key is not held after all.
     if (hold == holds_.end() || !repeats(*hold, e)) {
         if (hold != holds_.end()) holds_.erase(hold);
-        const quint32 id = e->nativeScanCode() ? e->nativeScanCode() : quint32(e->key());
-        holds_.push_back({id, window, 0, false});
+        holds_.push_back({keyOf(e), window, 0, false});
         return false;
     }
     if (hold->spoiled || hold->window != window) {

@@ -75,7 +75,6 @@ launch "$APP"
 APP_PID=$LAST_PID
 win=$(wait_window "^Quelvar - ''Nueva apuesta''$" "$APP_PID") || fail "main window did not appear again"
 find_client "$win"
-back() { xdotool windowfocus --sync "$win"; sleep 0.2; }
 # answer KEY: the box that the last key opened, answered with KEY.
 answer() {
     wait_window '^Quelvar$' "$APP_PID" >/dev/null || fail "no question box"

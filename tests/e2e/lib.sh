@@ -189,6 +189,9 @@ star_cell() {
 }
 
 click_at() { xdotool mousemove "$1" "$2" click 1; }
+# back: the keyboard to the main window $win, as a window manager would
+# hand it back when a dialog closes.
+back() { xdotool windowfocus --sync "$win"; sleep 0.2; }
 # Without a window manager the keyboard focus follows clicks: click the
 # bottom bar, away from the button, before a shortcut.
 focus_window() { click_at $((CLIENT_X + 20)) $((CLIENT_Y + 440)); }

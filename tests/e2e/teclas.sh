@@ -11,7 +11,6 @@ launch "$APP"
 APP_PID=$LAST_PID
 win=$(wait_window "^Quelvar - ''Nueva apuesta''$" "$APP_PID") || fail "main window did not appear"
 find_client "$win"
-back() { xdotool windowfocus --sync "$win"; sleep 0.2; }
 # hold KEY SECONDS CHECK: the key held that long; CHECK runs just before it
 # is let go.
 hold() {
