@@ -21,7 +21,16 @@ trap cleanup EXIT
 fail() {
     echo "FAIL: $*" >&2
     echo "display $DISPLAY; server $(kill -0 "${XVFB_PID:-0}" 2>/dev/null && echo running || echo gone)" >&2
-    tail -n 5 "$E2E_DIR/xvfb.log" "$E2E_DIR/app.log" >&2 2>/dev/null || true
+    if [ -n "${LAST_PID:-}" ]; then
+        if kill -0 "$LAST_PID" 2>/dev/null; then echo "the last program started runs" >&2
+        else
+            local status=0
+            wait "$LAST_PID" 2>/dev/null || status=$?
+            echo "the last program started has ended, status $status" >&2
+        fi
+    fi
+    xwininfo -root -tree 2>/dev/null | grep -E '^ +0x[0-9a-f]+ "' | head -n 8 >&2 || true
+    tail -n 5 "$E2E_DIR/xvfb.log" "$E2E_DIR/app.log" "$E2E_DIR/wm.log" >&2 2>/dev/null || true
     exit 1
 }
 pass() { echo "ok: $*"; }
@@ -102,12 +111,16 @@ settle() { sleep 0.5; }
 start_a11y() {
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     E2E_PIDS+=("$!")
-    # A program started before the bus answers waits on it at start-up.
-    for _ in $(seq 100); do
-        dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
-            >/dev/null 2>&1 && break
+    # A program started before the bus answers waits on it at start-up. Asked
+    # too early, the session bus would start a second launcher of its own,
+    # and the two race for the name: the one started here is waited for.
+    for _ in $(seq 200); do
+        dbus-send --session --dest=org.freedesktop.DBus --print-reply /org/freedesktop/DBus \
+            org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' && break
         sleep 0.05
     done
+    dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 ||
+        fail "the accessibility bus did not come up"
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 # expect_a11y LINE...: each line stands in the accessibility tree, as

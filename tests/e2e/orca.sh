@@ -8,6 +8,12 @@ APP=$1
 start_xvfb
 openbox >"$E2E_DIR/wm.log" 2>&1 &
 E2E_PIDS+=("$!")
+# The window manager first takes the screen, then the program maps its window.
+for _ in $(seq 400); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "the window manager did not start"
 launch "$APP"
 APP_PID=$LAST_PID
 # The window manager reparents the window: it is found by its name.
@@ -46,7 +52,15 @@ after() {
     sleep "$2"
     since >"$E2E_DIR/said"
 }
-heard() { grep -qE -- "$1" "$E2E_DIR/said" || fail "$2: not heard: $1; heard: $(tr '\n' '|' <"$E2E_DIR/said")"; }
+# heard REGEX WHAT: said since the mark; a slow machine is waited for.
+heard() {
+    for _ in $(seq 100); do
+        grep -qE -- "$1" "$E2E_DIR/said" && return 0
+        sleep 0.1
+        since >"$E2E_DIR/said"
+    done
+    fail "$2: not heard: $1; heard: $(tr '\n' '|' <"$E2E_DIR/said")"
+}
 
 # A mode change on an unchanged ticket, the button keeping the focus.
 after F6 1.5
